@@ -78,6 +78,8 @@ TpFrmSuchAdresse::TpFrmSuchAdresse(QWidget* owner, const std::string& searchText
     pPMKopie = new QMenu(this);
     QAction* word = pPMKopie->addAction("Word");
     QAction* excel = pPMKopie->addAction("Excel");
+    word->setObjectName("Word1");
+    excel->setObjectName("Excel1");
     connect(word, &QAction::triggered, this, [this] { handOver(1); });
     connect(excel, &QAction::triggered, this, [this] { handOver(2); });
     connect(pBBexport, &QPushButton::clicked, this,

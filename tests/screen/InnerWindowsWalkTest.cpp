@@ -67,36 +67,6 @@ const std::map<std::string, std::string> kElsewhere = {
     {"TpFrmPicGroesse", "a picture file dropped on a position's text, no command: the tab walk drops one"},
 };
 
-// The items of the pop-up menus of the windows the walk opens that no inner command declares, each
-// with its reason (the window's class, the item's object name).
-const std::map<std::string, std::string> kPopupsNotDeclared = [] {
-    std::map<std::string, std::string> m;
-    const auto list = [&m](const char* window, std::initializer_list<const char*> items, const char* why) {
-        for (const char* item : items) m[std::string(window) + "." + item] = why;
-    };
-    list("TpFrmAdressen", {"pWord1", "pExcel1"}, "the take-over copies the address to the clipboard for Word or Excel: no window");
-    list("TpFrmAdressen", {"Numerisch1", "Alphabetisch1"}, "the address list printed in that order: a print run");
-    list("TpFrmAdressen", {"pPMImportExcel"}, "the workbook import clears the form first, then imports the workbook chosen");
-    list("TpFrmAdressen", {"pPMImportTxt"}, "the text import, hidden: not offered");
-    list("TpFrmArtSuchenCloud", {"pMMmutieren"},
-         "the article list's context menu: the article editor it opens is walked from the catalogue manager");
-    list("TpFrmArtSuchenCloud", {"pMMldelete"}, "the article list's context menu: deletes the articles marked");
-    list("TpFrmArtikel", {"pAendern"}, "the label's context menu: the label's text becomes editable in place");
-    list("TpFrmFakKontrolle", {"pFaktura", "pFakturaMitGruppensumme", "pFakturaKontrol", "pDokuMemo"},
-         "the invoice control's lists: a print run");
-    list("TpFrmFakKontrolle", {"pStappel", "pPMExportAbacusFibu", "pPMExportSage", "pTopal1"},
-         "the batch print and the accounting exports of the documents marked in the list; the print and export windows are "
-         "walked as registered windows (the Topal export hidden)");
-    list("TpFrmFakKontrolle", {"pPMExportExcel"}, "the list's workbook export: an export run");
-    for (int n = 1; n <= 30; ++n)
-        m["TpFrmFakKontrolle.pPMStatus" + std::to_string(n)] = "the status menu of a document's cell: sets the document's status";
-    list("TpFrmFakKontrolle", {"pPMStatus31"}, "the status menu of a document's cell: the payment date's calendar in the list");
-    list("TpFrmPrnDoku1folge", {"pRTFexport", "pXLSExport"}, "the document written as a text or workbook file: an export run");
-    list("TpFrmProjekt", {"pPopMenuVerstecken", "PPopMenuNichtVerstecken"}, "the project list's context menu: hides or shows the project");
-    list("TpFrmProjekt", {"pMenuOpenExplorer"}, "the project list's context menu: the project's folder in the file manager, outside the program");
-    return m;
-}();
-
 // The depth of windows opened inside windows that the walk follows.
 constexpr int kDepth = 3;
 
@@ -169,8 +139,6 @@ protected:
             if (bar->isVisible() && bar->window() == m && more && more->isVisible())
                 ADD_FAILURE() << language_ << "-" << name << ": " << screencheck::describe(bar) << " hides commands behind its extension button";
         }
-        popupsDeclared(m, name);
-        itemNamesUnique(m, name);
         if (depth_ >= kDepth) return;
         const std::string cls = plainName(m);
         QPointer<QWidget> w(m);
@@ -180,66 +148,6 @@ protected:
             if (!w || !w->isVisible()) break;
             press(w, c, name);
         }
-    }
-    // The menus of the window's own controls, found at run time: every menu the window holds that
-    // is no menu of its menu bar's tree (a grid's context menu, a button's drop-down), its items
-    // and its submenus' items.
-    static std::vector<QAction*> popupItems(QWidget* m) {
-        std::set<const QMenu*> held;
-        const std::function<void(const QList<QAction*>&)> hold = [&](const QList<QAction*>& actions) {
-            for (QAction* a : actions)
-                if (a->menu() && held.insert(a->menu()).second) hold(a->menu()->actions());
-        };
-        for (QMenuBar* bar : m->findChildren<QMenuBar*>()) hold(bar->actions());
-        std::vector<QAction*> out;
-        const std::function<void(const QList<QAction*>&)> items = [&](const QList<QAction*>& actions) {
-            for (QAction* a : actions) {
-                if (a->isSeparator()) continue;
-                if (a->menu()) items(a->menu()->actions());
-                else out.push_back(a);
-            }
-        };
-        // A menu of a composite control is the control's own: the menu bar's menu of the entries it
-        // has no room for, a calendar's month choice.
-        const auto composite = [m](const QWidget* w) {
-            for (const QWidget* p = w->parentWidget(); p && p != m; p = p->parentWidget())
-                if (qobject_cast<const QMenuBar*>(p) || qobject_cast<const QToolBar*>(p) || qobject_cast<const QCalendarWidget*>(p))
-                    return true;
-            return false;
-        };
-        for (QMenu* menu : m->findChildren<QMenu*>()) {
-            if (held.count(menu) || !menu->parentWidget() || menu->parentWidget()->window() != m || composite(menu)) continue;
-            const QList<QObject*> in = menu->menuAction()->associatedObjects();
-            if (std::any_of(in.begin(), in.end(), [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; })) continue;
-            items(menu->actions());
-        }
-        return out;
-    }
-    // Every item of the window's pop-up menus is an inner command or listed with its reason.
-    void popupsDeclared(QWidget* m, const std::string& name) {
-        const std::string cls = plainName(m);
-        for (QAction* a : popupItems(m)) {
-            const std::string item = a->objectName().toStdString();
-            const std::string key = cls + "." + (item.empty() ? "<unnamed " + a->text().toStdString() + ">" : item);
-            const bool declared = std::any_of(commands::Inner().begin(), commands::Inner().end(), [&](const commands::Command& c) {
-                return c.trigger == commands::Trigger::Popup && c.name == key;
-            });
-            if (!declared && !kPopupsNotDeclared.count(key))
-                ADD_FAILURE() << language_ << "-" << name << ": the pop-up item " << key << " has no declaration and no reason";
-            if (!declared) popupsListed_.insert(key);
-        }
-    }
-    // An item of the window's menus is found by its name: two items never share one.
-    void itemNamesUnique(QWidget* m, const std::string& name) {
-        std::map<std::string, int> seen;
-        for (QAction* a : m->findChildren<QAction*>()) {
-            if (a->isSeparator() || a->objectName().isEmpty()) continue;
-            const QList<QObject*> in = a->associatedObjects();
-            if (std::any_of(in.begin(), in.end(), [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; }))
-                ++seen[a->objectName().toStdString()];
-        }
-        for (const auto& [item, count] : seen)
-            EXPECT_EQ(count, 1) << language_ << "-" << name << ": " << count << " items of " << plainName(m) << " are named " << item;
     }
     // A pop-up item chosen as the user chooses it: its control clicked (a button that shows the
     // menu or runs a menu of its own), then the item clicked in the menu that shows.
@@ -391,7 +299,7 @@ protected:
         settle(top);
     }
     int depth_ = 0;
-    std::set<std::string> pressed_, reached_, popupsListed_;
+    std::set<std::string> pressed_, reached_;
 };
 
 TEST_P(InnerWindowsWalk, EveryWindowOpenedInsideAWindowShowsEverythingItHolds) {
@@ -409,8 +317,6 @@ TEST_P(InnerWindowsWalk, EveryWindowOpenedInsideAWindowShowsEverythingItHolds) {
         if (owners.count(form)) openOwner(form, commands);
     for (const commands::Command& c : commands::Inner()) EXPECT_TRUE(pressed_.count(c.name)) << c.name << " was never pressed";
     for (const commands::Command& c : commands::Inner()) EXPECT_TRUE(reached_.count(c.opens)) << c.name << " never opened " << c.opens;
-    // Each pop-up item listed with its reason is still one the walk met undeclared.
-    for (const auto& [key, why] : kPopupsNotDeclared) EXPECT_TRUE(popupsListed_.count(key)) << key << " (" << why << ") was not met";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InnerWindowsWalk, ::testing::Values("de", "fr", "it"),
@@ -440,6 +346,9 @@ TEST(EveryWindowClass, IsWalkedOrListedWithItsReason) {
         EXPECT_TRUE(classes.all.count(c)) << c << " (" << why << ") is no window class of the program";
         EXPECT_FALSE(walked.count(c)) << c << " (" << why << ") is walked: take it off the list";
     }
+    // Each pop-up item listed with its reason is an item of a window class of the program.
+    for (const auto& [key, why] : popupsNotDeclared())
+        EXPECT_TRUE(classes.all.count(key.substr(0, key.find('.')))) << key << " (" << why << "): no window class";
     // Each window-only command of the document's tabs names the window class it opens.
     for (const commands::Command& c : commands::All())
         if (c.windowOnly && (c.trigger == commands::Trigger::TabButton || c.trigger == commands::Trigger::Key)) {

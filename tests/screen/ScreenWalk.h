@@ -4,6 +4,7 @@
 // captions of each window kept by language.
 #include "AcceptanceMenu.h"
 #include "AcceptanceWiring.h"
+#include "PopupScan.h"
 #include "ScreenCheck.h"
 #include "ScreenExpectations.h"
 
@@ -61,6 +62,7 @@ protected:
         TpMainfrm::SetScreenSizeOverride(1024, 768);
     }
     void TearDown() override {
+        for (const std::string& f : popups_.listedNotMet()) ADD_FAILURE() << f;
         WiringWalk::TearDown();
         TpMainfrm::SetScreenSizeOverride(0, 0);
     }
@@ -136,6 +138,9 @@ protected:
             if (known != kExpectedFaults.end()) std::printf("expected (%s): %s: %s\n", known->what.c_str(), shot.c_str(), f.c_str());
             else ADD_FAILURE() << shot << ": " << f;
         }
+        const size_t told = popups_.faults.size();
+        popups_.scan(top, shot);
+        for (size_t i = told; i < popups_.faults.size(); ++i) ADD_FAILURE() << popups_.faults[i];
     }
     // Every tab the open document shows, chosen by a click on it.
     void everyTab(const std::string& document) {
@@ -149,6 +154,8 @@ protected:
     }
     std::set<std::string> told_;
     std::string language_;
+    // The pop-up menus of every window looked at.
+    PopupScan popups_;
     // The windows opened (by the names they were looked at under), and what a window is given by
     // name before it is looked at.
     std::set<std::string> opened_;
