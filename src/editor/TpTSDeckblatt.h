@@ -23,7 +23,7 @@ struct OpenDocument;
     X(QFrame, pPDeckTxt) \
     X(QToolButton, ppTBBitmapDeckTxt) \
     X(QToolButton, pSBNachtxt1) \
-    X(QToolButton, pTBDeckblatt) \
+    X(QWidget, pTBDeckblatt) \
 
 class TpTSDeckblatt : public DocumentTab {
     Q_OBJECT

@@ -26,7 +26,7 @@ struct OpenDocument;
     X(QToolButton, pSBSchlusstxt) \
     X(QToolButton, pSBZahlbarBis) \
     X(QToolButton, pTBBitmapSchlussTxt) \
-    X(QToolButton, pTBSchlusstxt) \
+    X(QWidget, pTBSchlusstxt) \
 
 class TpTSSchlusstxt : public DocumentTab {
     Q_OBJECT

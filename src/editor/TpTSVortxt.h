@@ -20,7 +20,7 @@ struct OpenDocument;
     X(QLabel, pLmdLVortext) \
     X(widgets::RichEdit, pLMDREVortxt) \
     X(QFrame, pPVorTxt) \
-    X(QToolButton, pTBVortxt) \
+    X(QWidget, pTBVortxt) \
     X(QToolButton, pTBVortxtFett) \
     X(QToolButton, pTBVortxtKur) \
     X(QToolButton, pToolButton9) \

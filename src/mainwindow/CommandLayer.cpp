@@ -190,8 +190,8 @@ std::vector<Command> Others() {
     for (const char* panel : {"D", "A", "G", "Z"})
         for (const char* what : {"leeren", "ueber", "Twix"})
             c.push_back(Tab((std::string("pSB") + panel + what).c_str(), N::Nothing, false, true));
-    // The calculator is a program of its own; the hidden "Kalk" button has no work.
-    for (const char* name : {"pLmdSBRechner", "pLmdSBKalk"}) c.push_back(Tab(name, N::Nothing));
+    // The calculator is a program of its own.
+    c.push_back(Tab("pLmdSBRechner", N::Nothing));
     // The report's positions shown on the positions tab, and the report list's search bar: the
     // document window itself, no window of their own.
     for (const char* name : {"pBBRapBearbeiten", "pSBRapportKsearch"}) c.push_back(Tab(name, N::Nothing));
@@ -202,7 +202,7 @@ std::vector<Command> Others() {
         c.push_back(Tab(name, N::Nothing, false, true));
     // They rebuild the rows on screen: an editor left open there is taken first.
     for (const char* name : {"pLdmSBZeileEin", "pLMDSBab", "pLMDSBallePos", "pLMDSBAuf", "pLmdSBPosiIGH", "pLmdSBUmbruch",
-                             "pLmdSBZeileAb", "pLmdSBZeileAb1", "pLmdSBZeileAuf", "pLmdSBZeileAuf1", "pLMDSBTitelH",
+                             "pLmdSBZeileAb", "pLmdSBZeileAuf", "pLMDSBTitelH",
                              "pLMDSBZuschlag", "pLMDBPrMeWeg", "pSBCopy", "pLMDSBAus10", "pLMDSBAus90", "pLMDSBAusfehlt"})
         c.push_back(Tab(name, N::EndEdits));
     // Their window chooses what the rows get: the subtotal's and the subtitle's level, the prices
@@ -213,8 +213,7 @@ std::vector<Command> Others() {
                                {"pBNachrechnen", "TpFrmNachrechFaktor"}})
         c.push_back(Opening(Tab(name, N::EndEdits, true), opens));
     // Work on the rows and texts on screen.
-    for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdButton", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr",
-                             "pTBVortxt", "pTBSchlusstxt", "pTBDeckblatt", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
+    for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
                              "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBStandard", "pBBRapAuf",
                              "pBBRapAb", "pBBRapUp", "pBBRapDn", "pSBZahlbarBis"})
         c.push_back(Tab(name, N::Nothing));

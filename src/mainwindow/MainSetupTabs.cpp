@@ -62,7 +62,7 @@ const std::vector<TextRow> kPositionsButtons = {
     {"pLmdSBArtUeber", "", "T_622"},       {"pLmdSBSummeH", "", "H_121"},
     {"pLMDExcelExport", "", "H_125"},      {"pBNachrechnen", "T_1293", "H_122"},
     {"pLmdSBPosiDragDrop", "", "T_1119"},  {"pLmdSBRechner", "", "T_523"},
-    {"pLmdSBKalk", "", "T_511"},           {"pLMDSBTitelH", "", "H_020"},
+    {"pLMDSBTitelH", "", "H_020"},
     {"pLMDSBTitelU", "", "H_123"},         {"pBBNummer", "", "T_1625"},
 };
 const std::vector<TextRow> kPositionsButtons2 = {
@@ -98,7 +98,6 @@ const std::vector<TextRow> kMeasureTexts = {
     {"pLEHTitel", "T_12", ""},  {"pLMengeTitel", "T_121", ""}, {"pLEHh", "T_798", ""},
 };
 const std::vector<TextRow> kMeasureTexts2 = {
-    {"pLmdSBZeileAuf1", "", "T_489"}, {"pLmdSBZeileAb1", "", "T_492"},
     {"pBBZeileDelAusmass", "", "H_111"}, {"pCBoxFormel", "T_2361", ""},
     {"pLBisher", "T_800", ""},        {"pLDelta", "T_801", ""},
     {"pCBoxkeineAnteilsberechnung", "T_1363", "H_071"},

@@ -58,7 +58,7 @@ struct TextBar {
     QComboBox* fontSize;
     QToolButton* bold;    // the tab's own bold and italic buttons, when it has them
     QToolButton* italic;
-    QToolButton* bar;     // the design's toolbar place holder
+    QWidget* bar;         // the design's toolbar place holder
 };
 
 void BuildTextBar(const TextBar& t) {

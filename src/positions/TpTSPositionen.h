@@ -46,7 +46,7 @@ struct OpenDocument;
     X(QLabel, pLEHTitel) \
     X(QLabel, pLgesperrt) \
     X(QLabel, pLgewaehlterKat) \
-    X(QToolButton, pLmdButton) \
+    X(QWidget, pLmdButton) \
     X(QToolButton, pLMDExcelExport) \
     X(QLabel, pLmdLPosi) \
     X(QToolButton, pLMDPreiseAnpassen) \
@@ -56,7 +56,6 @@ struct OpenDocument;
     X(QToolButton, pLMDSBAuf) \
     X(QToolButton, pLmdSBGrossKlein) \
     X(QToolButton, pTBNummer) \
-    X(QToolButton, pLmdSBKalk) \
     X(QToolButton, pLmdSBPosiDragDrop) \
     X(QToolButton, pLmdSBPosiIGH) \
     X(QToolButton, pLmdSBRechner) \
@@ -66,9 +65,7 @@ struct OpenDocument;
     X(QToolButton, pLMDSBTitelU) \
     X(QToolButton, pLmdSBUmbruch) \
     X(QToolButton, pLmdSBZeileAb) \
-    X(QToolButton, pLmdSBZeileAb1) \
     X(QToolButton, pLmdSBZeileAuf) \
-    X(QToolButton, pLmdSBZeileAuf1) \
     X(QLabel, pLMengeTitel) \
     X(QLabel, pLPosIntern) \
     X(QLabel, pLAktPos) \

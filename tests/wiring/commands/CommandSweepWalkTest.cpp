@@ -160,11 +160,12 @@ std::vector<Case> Cases() {
             ++n;
             continue;
         }
-        // A tab's button or key is worked in the document of its tab, whichever the case names, with
-        // a field of its own tab: as many as the tab with the most has.
-        const bool ownDocument = c.trigger == commands::Trigger::TabButton || c.trigger == commands::Trigger::Key;
+        // A tab's button or key is worked in each kind of document, with a field of its own tab: as
+        // many as the tab with the most has.
+        const bool ownDocument = c.trigger == commands::Trigger::TabButton || c.trigger == commands::Trigger::Key ||
+                                 c.trigger == commands::Trigger::Popup;
         for (Doc d : {Doc::None, Doc::Offer, Doc::Invoice, Doc::Regie}) {
-            if (ownDocument && d != Doc::None) continue;
+            if (ownDocument && d == Doc::None) continue;
             const std::size_t count = std::max<std::size_t>(1, ownDocument ? onOneTab : fields[static_cast<int>(d)]);
             for (Out o : {Out::Ok, Out::Escape, Out::CloseBox}) {
                 // What replaces data or ends the program is always left by Escape: one way out.
@@ -625,43 +626,82 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     // would put into its text.
     QApplication::clipboard()->clear();
     TpMainfrm& w = begin();
-    // A tab's button or key is worked in a document that has its tab: the report's in a
-    // time-and-material document, the others' in the offer; a menu item or toolbar button in the
-    // rotation's document.
-    Doc doc = cs.doc;
+    // A tab's button or key is worked in the case's kind of document (the offer where the case names
+    // none); the report's in a time-and-material document only. Where that kind does not show it,
+    // the other kinds are looked through: a command of the tabs that none shows is no user's. The
+    // whole product has a case of each kind, so there a kind that does not show it is skipped; the
+    // suite's one case works it in the kind that does. A menu item or toolbar button is worked in
+    // the rotation's document.
+    const bool everyKind = !os::getEnv("COMMANDS_SWEEP_FULL").empty();
     QObject* target = trigger(*c);
     ASSERT_NE(target, nullptr) << c->name << " is not in the window";
     auto* widget = qobject_cast<QWidget*>(target);
     QWidget* page = widget ? pageOf(widget) : nullptr;
-    if (page) doc = page == w.pTSRapport ? Doc::Regie : Doc::Offer;
+    std::vector<Doc> kinds = {cs.doc};
+    if (page == w.pTSRapport) {
+        if (everyKind && cs.doc != Doc::None && cs.doc != Doc::Regie) GTEST_SKIP() << "the reports' tab shows in a time-and-material document only";
+        kinds = {Doc::Regie};
+    } else if (page) {
+        kinds = {cs.doc == Doc::None ? Doc::Offer : cs.doc};
+        for (Doc d : {Doc::Offer, Doc::Invoice, Doc::Regie})
+            if (d != kinds.front()) kinds.push_back(d);
+    }
+    Doc doc = kinds.front();
     // The field: on the tab of a tab's button or key where the rotation has one, else the rotation's;
     // chosen before the document opens, so that a case past the tab's fields costs no opening.
-    std::vector<Row> fields = Fields(doc);
     std::optional<Row> field;
-    if (!fields.empty()) {
+    const auto chooseField = [&](Doc d) {
+        field.reset();
+        const std::vector<Row> fields = Fields(d);
+        if (fields.empty()) return true;
         std::vector<Row> onPage;
         for (const Row& r : fields)
             if (page && r.page == page->objectName().toStdString()) onPage.push_back(r);
         const std::vector<Row>& from = page ? onPage : fields;
         if (!from.empty()) field = from[cs.field % from.size()];
-        if (os::getEnv("COMMANDS_SWEEP_FULL") == "fields" && cs.field >= std::max<std::size_t>(1, from.size()))
-            GTEST_SKIP() << "the rotation has fewer fields here";
-    }
-    ASSERT_TRUE(opens(doc));
-    if (page) {
+        return !(os::getEnv("COMMANDS_SWEEP_FULL") == "fields" && cs.field >= std::max<std::size_t>(1, from.size()));
+    };
+    if (!chooseField(doc)) GTEST_SKIP() << "the rotation has fewer fields here";
+    std::string hidden;
+    bool showsHere = false;
+    for (std::size_t k = 0; k < kinds.size() && !showsHere; ++k) {
+        doc = kinds[k];
+        if (k > 0 && !chooseField(doc)) GTEST_SKIP() << "the rotation has fewer fields here, in " << Name(doc);
+        ASSERT_TRUE(opens(doc));
+        if (!page) {
+            // A menu item or a toolbar button the document of this kind does not show is its own.
+            if (widget && c->trigger != commands::Trigger::Key && (!widget->isVisible() || !widget->isEnabled()))
+                GTEST_SKIP() << c->name << " is not shown in a document of this kind (" << Name(doc) << ")";
+            showsHere = true;
+            break;
+        }
+        // The document's opening may move a control to the tab that shows it (an address panel's
+        // buttons go from the header to the addresses' tab).
+        if (QWidget* now = pageOf(widget); now && now != page) {
+            page = now;
+            if (!chooseField(doc)) GTEST_SKIP() << "the rotation has fewer fields here, in " << Name(doc);
+        }
         QTabWidget* pages = w.pPCDokument;
         const int i = pages->indexOf(page);
-        if (i < 0 || !pages->isTabEnabled(i) || !pages->isTabVisible(i))
-            GTEST_SKIP() << c->name << ": its tab is not shown in a document of this kind (" << Name(doc) << ")";
+        if (i < 0 || !pages->isTabEnabled(i) || !pages->isTabVisible(i)) {
+            hidden += std::string("\n  ") + Name(doc) + ": its tab is not shown";
+            continue;
+        }
         tab(page);
+        showsHere = c->trigger == commands::Trigger::Key;
+        if (showsHere) break;
+        // A text's format strip shows with the text: its editor focused first where the button hides.
+        if (!widget->isVisible())
+            for (auto* text : page->findChildren<widgets::RichEdit*>())
+                if (text->isVisible() && !widget->isVisible()) click(text);
+        openSection(widget);
+        showsHere = widget->isVisible() && widget->isEnabled();
+        if (!showsHere) hidden += std::string("\n  ") + Name(doc) + ": not shown, its tab's text focused or not";
     }
-    // A text's format strip shows with the text: its editor focused first where the button hides.
-    if (widget && page && c->trigger != commands::Trigger::Key && !widget->isVisible())
-        for (auto* text : page->findChildren<widgets::RichEdit*>())
-            if (text->isVisible() && !widget->isVisible()) click(text);
-    if (widget && page && c->trigger != commands::Trigger::Key) openSection(widget);
-    if (widget && c->trigger != commands::Trigger::Key && (!widget->isVisible() || !widget->isEnabled()))
-        GTEST_SKIP() << c->name << " is not shown in a document of this kind (" << Name(doc) << "), its tab's text focused or not";
+    // A declared command of the tabs that no document of the demo tenant shows is no user's.
+    if (!showsHere) FAIL() << c->name << " is shown in no document of the demo tenant:" << hidden;
+    if (everyKind && doc != kinds.front())
+        GTEST_SKIP() << c->name << " is not shown in a document of this kind (" << Name(kinds.front()) << "), but in " << Name(doc);
 
     SCOPED_TRACE(c->name + std::string(" (") + commands::Name(c->need) + ") in " + Name(doc) + ", way out " + Name(cs.out) +
                  (field ? ", " + field->widget + " " + std::to_string(field->col) + (field->key ? std::string(" ") + field->key : std::string())
