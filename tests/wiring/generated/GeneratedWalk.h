@@ -816,7 +816,7 @@ private:
                 log_ << "      no command reached\n";
                 return;
             }
-            c = reached[generated::DrawnNumber(s) % reached.size()];
+            c = DrawnFrom(reached, generated::DrawnNumber(s));
             s.target = c->name();
             log_ << "      " << s.target << "\n";
         } else {
