@@ -111,6 +111,10 @@ bool FirmaAnlegen() {
                                      {"Adr2", ""}, {"PLZ", kFirmaPlz}, {"Ort", kFirmaOrt}})
         s.WriteString("Absender", key, true, value);
     s.WriteInteger("Absender", "drucken", true, 0);
+    // The demo's addresses have six digits, as the address master numbers them; its width is laid
+    // down with them, so that a number typed short is filled up from the first start, not only once
+    // the address master has been opened (its set-up writes the width where none is).
+    s.WriteInteger("Rudud", "LAdrNr", true, 6);
     return true;
 }
 

@@ -107,18 +107,17 @@ TEST_F(EditorRoadWalk, EditsTypedIntoHeaderTextsAndPanelsAreThereWhenTheDocument
         chooseTab(w.pTSAdressen);
         TpTSAdressen& a = *w.pTSAdressen;
         typeOver(a.pEDName, "Huber-Meier");
-        // A number typed into the delivery panel and Enter: looked up, stored. The demo tenant's
-        // addresses have six digits and its settings no number width to fill up to: 102 is told
-        // as unknown.
-        typeOver(a.pEGAdrnr, "102");
+        // A number typed into the delivery panel and Enter: filled up to the demo's six digits,
+        // looked up, stored; one the address master does not hold is told as unknown.
+        typeOver(a.pEGAdrnr, "471");
         const std::size_t from = messages().size();
         answerMessage();
         key(a.pEGAdrnr, Qt::Key_Return);
         settle();
         expectModalsAnswered();
-        EXPECT_EQ(shownSince(from, IniTexte::Text("T_3964", "", 99) + " 102"), 1);
+        EXPECT_EQ(shownSince(from, IniTexte::Text("T_3964", "", 99) + " 000471"), 1);
         EXPECT_EQ(a.pEGName->text(), "");
-        typeOver(a.pEGAdrnr, "000102");
+        typeOver(a.pEGAdrnr, "102");
         key(a.pEGAdrnr, Qt::Key_Return);
         EXPECT_EQ(a.pEGAdrnr->text(), "000102");
         EXPECT_EQ(a.pEGName->text(), "Immo Verwaltungs AG");

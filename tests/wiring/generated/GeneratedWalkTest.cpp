@@ -147,6 +147,10 @@ const Found kMended[] = {
     {"ADiscountsPercentTypedAfterItsAmountIsWhatItKeeps",
      "open OF-001\ntype pAdvSGKond[4,A1] leave 50\ntype pAdvSGKond[3,A1] confirm 10\ntype pAdvSGKond[5,M2] leave\nreopen\n"},
     {"ACellTheProgramRefusesWithItsNoticeTakesNothing", "open OF-001\ntype pRGMWSt leave\ntype pAdvSGKond[4,N1] leave 100\n"},
+    // The address master left by Escape wrote the address numbers' width into the settings, where
+    // the demo had none: an address number typed short was filled with zeros from then on only.
+    {"AnAddressNumberTypedShortIsFilledUpWithOrWithoutTheAddressMasterOpened",
+     "command pTBAdressen escape\nopen RE-001\ntype pEDAdrnr confirm 471\n"},
 };
 
 std::string FoundName(const ::testing::TestParamInfo<Found>& i) { return i.param.name; }
