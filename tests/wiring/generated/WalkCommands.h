@@ -188,12 +188,15 @@ inline std::vector<Command> Reachable(TpMainfrm& w, Answer how) {
     return out;
 }
 
-// The command a drawn number names among those reached: first the way the user works it (a menu
-// item, a toolbar button, a tab's button, a key, a pop-up item), then the command of that way, so
+// The command a drawn number names among those reached: first the way the user works it (the
+// window's bars and menu, a tab's button, a key, a pop-up item), then the command of that way, so
 // that the few of one way (the pop-up items) are drawn as often as a way of hundreds.
 inline Command DrawnFrom(const std::vector<Command>& reached, std::size_t number) {
     std::map<commands::Trigger, std::vector<const Command*>> byWay;
-    for (const Command& c : reached) byWay[c.declared->trigger].push_back(&c);
+    for (const Command& c : reached) {
+        const commands::Trigger t = c.declared->trigger;
+        byWay[t == commands::Trigger::Toolbar ? commands::Trigger::Menu : t].push_back(&c);
+    }
     auto way = byWay.begin();
     std::advance(way, static_cast<std::ptrdiff_t>(number % byWay.size()));
     return *way->second[(number / byWay.size()) % way->second.size()];
