@@ -46,9 +46,11 @@
 #include <QWidgetAction>
 
 #include <algorithm>
-#include <map>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace acceptance::commandswalk {
 namespace {
@@ -131,13 +133,13 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.command << " in " << Name(c.doc) << ", " << Name(c.out) << ", field " << c.field; }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string n = info.param.command + "_" + Name(info.param.doc) + "_" + std::to_string(static_cast<int>(info.param.out)) + "_" +
-                    std::to_string(info.param.field);
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+std::string CaseName(const Case& c) {
+    std::string n = c.command + "_" + Name(c.doc) + "_" + std::to_string(static_cast<int>(c.out)) + "_" + std::to_string(c.field);
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 }
+std::string ParamName(const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param); }
 
 // Every declared command once, its document, way out and field drawn in rotation. Asked for
 // (COMMANDS_SWEEP_FULL=1), every command with every document and every way out, the field drawn on
@@ -181,6 +183,14 @@ std::vector<Case> Cases() {
     // Cases of the whole product that found a fault, kept here: the report print with the
     // delivery address's first name left open in a time-and-material document.
     if (full.empty()) out.push_back({"pTBDruckenRegie", Doc::Regie, Out::Ok, 1065});
+    // A run of the whole product taken up again: the cases an earlier run passed or skipped, one
+    // name a line, are left out.
+    if (const std::string done = os::getEnv("COMMANDS_SWEEP_DONE"); !done.empty()) {
+        std::ifstream in(done);
+        std::set<std::string> names;
+        for (std::string line; std::getline(in, line);) names.insert(line);
+        out.erase(std::remove_if(out.begin(), out.end(), [&names](const Case& c) { return names.count(CaseName(c)) > 0; }), out.end());
+    }
     return out;
 }
 
@@ -843,7 +853,7 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, CommandSweep, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Commands, CommandSweep, ::testing::ValuesIn(Cases()), ParamName);
 
 }  // namespace
 }  // namespace acceptance::commandswalk
