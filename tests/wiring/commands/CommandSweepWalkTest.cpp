@@ -601,8 +601,9 @@ protected:
         if (c.trigger == commands::Trigger::Key && (starts(page + c.control + "[") || k == page + c.control)) return true;
         if (c.trigger == commands::Trigger::Key && c.control == "pAdvSGPosiB" && k == page + "pLRapTot") return true;
         // A pop-up item works on the control that shows its menu, whose right mouse button marks
-        // the row it is shown on.
+        // the row it is shown on: the positions name it their current one.
         if (c.trigger == commands::Trigger::Popup && (starts(page + c.control + "[") || k == page + c.control)) return true;
+        if (c.trigger == commands::Trigger::Popup && c.control == "pAdvSGPosiB" && k == page + "pLAktPos") return true;
         // By their purpose: the due date put into the closing text; the button of the lines' F2;
         // the prices turned between with and without VAT; a measurement filter's sums; a font
         // dialog's OK sets the selection's font, which the tab's font box shows.
