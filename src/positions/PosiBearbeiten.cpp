@@ -142,11 +142,17 @@ int Positionen::Posi_Leerzeilen_zaehlen() const {
     return n;
 }
 
-int Positionen::leereZielzeile(int r) {
+int Positionen::zielzeile(int r, bool& neu) {
     auto leer = [&](int i) { return grid.valid(i) && grid.cell(cMeh, i).empty() && Posi_Text_leer(i); };
-    if (leer(r)) return r;
-    if (!leer(r + 1)) Posi_Zeilen_einfuegen(r + 1, 1, 1);
-    return r + 1;
+    neu = !leer(r) && !leer(r + 1);
+    return leer(r) ? r : r + 1;
+}
+
+int Positionen::leereZielzeile(int r) {
+    bool neu = false;
+    const int ziel = zielzeile(r, neu);
+    if (neu) Posi_Zeilen_einfuegen(ziel, 1, 1);
+    return ziel;
 }
 
 void Positionen::Posi_Zeilen_einfuegen(int row, int count, int save) {

@@ -195,7 +195,9 @@ bool Positionen::Posi_Titel_einfuegen(int level) {
 
 void Positionen::Posi_Zwischentotal_einfuegen(const std::function<int(const std::array<int, 6>&)>& ebeneWaehlen) {
     const int R = PosiZeile;
-    const int T = leereZielzeile(R);
+    // The row is inserted once a level is picked: a cancelled pick changes nothing.
+    bool neu = false;
+    const int T = zielzeile(R, neu);
     std::array<std::string, 6> slot{};
     std::array<int, 6> anzahl{};
     for (int r = 1; r <= R && r < grid.rowCount(); ++r) {
@@ -217,7 +219,11 @@ void Positionen::Posi_Zwischentotal_einfuegen(const std::function<int(const std:
     }
     PosiZeile = T;
     const int k = ebeneWaehlen ? ebeneWaehlen(anzahl) : 99;
-    if (k < 1 || k > 5) return;
+    if (k < 1 || k > 5) {
+        PosiZeile = R;
+        return;
+    }
+    if (neu) Posi_Zeilen_einfuegen(T, 1, 1);
     Zeile& z = grid.row(T);
     z.z[cNetto].fett = true;
     grid.setCell(cFall, T, k == 1 ? "888" : "777");

@@ -279,6 +279,8 @@ private:
     void leereZeile(int r);
     // The row itself when empty, else the next when empty, else a new empty row below.
     int leereZielzeile(int r);
+    // The row leereZielzeile takes, without inserting it: `neu` tells that it is a row to insert.
+    int zielzeile(int r, bool& neu);
     void Total_anzeigen(double total);  // Posi_Total_anzeigen with the total summed
     void meldenEinmal(const std::string& text);
     bool fragen(const std::string& key);

@@ -2658,14 +2658,17 @@ void TpPosiGrid::pLmdSBUmbruchClick() {
 void TpPosiGrid::pLmdSBSummeHClick() {
     JoxLogfile::ShowVideoTopic("POSI55");
     g.hideEditor(true);
-    geaendert(true);
     e.PosiNachLadenSpeichern = false;
     e.PosiZeile = std::max(1, g.row());
     int ebene = 99;
     e.Posi_Zwischentotal_einfuegen([this, &ebene](const std::array<int, 6>& n) {
         return ebene = TpFrmZwischentotal::Waehlen(n, DocumentWindowWidget());
     });
-    if (ebene >= 1 && ebene <= 5) zwischentotalSchrift(e.PosiZeile - 1, ebene);
+    // A cancelled pick changes nothing, the document's changed mark neither.
+    if (ebene >= 1 && ebene <= 5) {
+        geaendert(true);
+        zwischentotalSchrift(e.PosiZeile - 1, ebene);
+    }
     e.PosiNachLadenSpeichern = false;
     e.Posi_Titel_Totale_rechnen();
     meldungenZeigen();

@@ -119,4 +119,19 @@ TEST_F(PosiTitel, SubtotalTakesTheTitleOfItsLevel) {
     EXPECT_EQ(e.PosiZeile, 4);
 }
 
+// The row below is taken: a picked level inserts the subtotal's row, a cancelled pick none.
+TEST_F(PosiTitel, ACancelledSubtotalPickInsertsNoRow) {
+    rows({{"T*", ""}, {"m", "10.00"}, {"m", "5.00"}});
+    const int count = e.grid.rowCount();
+    e.PosiZeile = 2;
+    e.Posi_Zwischentotal_einfuegen([](const std::array<int, 6>&) { return 99; });
+    EXPECT_EQ(e.grid.rowCount(), count);
+    EXPECT_EQ(e.grid.cell(cMeh, 3), "m");
+    EXPECT_EQ(e.PosiZeile, 2);
+    e.Posi_Zwischentotal_einfuegen([](const std::array<int, 6>&) { return 1; });
+    EXPECT_EQ(e.grid.rowCount(), count + 1);
+    EXPECT_EQ(e.grid.cell(cMeh, 3), "Z*");
+    EXPECT_EQ(e.grid.cell(cMeh, 4), "m");
+}
+
 }  // namespace

@@ -151,6 +151,9 @@ const Found kMended[] = {
     // the demo had none: an address number typed short was filled with zeros from then on only.
     {"AnAddressNumberTypedShortIsFilledUpWithOrWithoutTheAddressMasterOpened",
      "command pTBAdressen escape\nopen RE-001\ntype pEDAdrnr confirm 471\n"},
+    // The subtotal button inserted the subtotal's row below a taken one before the level was
+    // picked, and stored it: left by "Zurück", the positions had an empty row more.
+    {"ASubtotalLeftWithoutALevelInsertsNoRow", "open OF-001\ntype pAdvSGPosiB[7,102] leave m3\ncommand pLmdSBSummeH back\n"},
 };
 
 std::string FoundName(const ::testing::TestParamInfo<Found>& i) { return i.param.name; }
