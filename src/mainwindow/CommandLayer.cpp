@@ -213,9 +213,9 @@ std::vector<Command> Others() {
                                {"pBNachrechnen", "TpFrmNachrechFaktor"}})
         c.push_back(Opening(Tab(name, N::EndEdits, true), opens));
     // Work on the rows and texts on screen.
-    for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr", "pTBRegie", "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt",
-                             "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur", "pLMDSBStandard", "pBBRapAuf",
-                             "pBBRapAb", "pBBRapUp", "pBBRapDn", "pSBZahlbarBis"})
+    for (const char* name : {"pBBsuchen", "pBSbreiter", "pBSschmaeler", "pLmdSBGrossKlein", "pTBNummer", "pSBFakNr", "pTBRegie",
+                             "pTBBitmapSchlussTxt", "ppTBBitmapDeckTxt", "pTBColorSch", "pTBVortxtFett", "pTBVortxtKur",
+                             "pLMDSBStandard", "pBBRapAuf", "pBBRapAb", "pBBRapUp", "pBBRapDn", "pSBZahlbarBis"})
         c.push_back(Tab(name, N::Nothing));
     // The buttons of the rich texts' format strips that keep their own names: the preface's picture,
     // the report's and the texts' spelling, the font dialogs.

@@ -2,13 +2,17 @@
 // Menu items chosen as the user chooses them: the menu bar's entry clicked, then each submenu on
 // the way, then the item.
 #include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +83,41 @@ inline bool choosePopupItem(const std::string& item, const std::function<bool(co
 inline bool choosePopupItem(const std::string& item, const std::function<void()>& show,
                             const std::function<bool(const std::function<bool()>&)>& until) {
     return choosePopupItem(item, [&item](const QAction* a) { return a->objectName().toStdString() == item; }, show, until);
+}
+
+// The items of the pop-up menus of a window's own controls (a grid's context menu, a button's
+// drop-down) and of their submenus: every menu the window holds but those in `held` and their
+// submenus, the menu bar's tree and the menus of composite controls (the menu bar's menu of the
+// entries it has no room for, a tool bar's, a calendar's month choice).
+inline std::vector<QAction*> PopupMenuItems(QWidget* top, std::set<const QMenu*> held = {}) {
+    const std::function<void(const QList<QAction*>&)> hold = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions)
+            if (a->menu() && held.insert(a->menu()).second) hold(a->menu()->actions());
+    };
+    for (const QMenu* m : std::set<const QMenu*>(held)) hold(m->actions());
+    for (QMenuBar* bar : top->findChildren<QMenuBar*>()) hold(bar->actions());
+    const auto composite = [top](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+            if (qobject_cast<const QMenuBar*>(p) || qobject_cast<const QToolBar*>(p) || qobject_cast<const QCalendarWidget*>(p))
+                return true;
+        return false;
+    };
+    std::vector<QAction*> out;
+    const std::function<void(const QList<QAction*>&)> items = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            if (a->menu()) items(a->menu()->actions());
+            else out.push_back(a);
+        }
+    };
+    for (QMenu* menu : top->findChildren<QMenu*>()) {
+        if (held.count(menu) || !menu->parentWidget() || menu->parentWidget()->window() != top || composite(menu)) continue;
+        // A submenu is found with the menu that holds it.
+        const QList<QObject*> in = menu->menuAction()->associatedObjects();
+        if (std::any_of(in.begin(), in.end(), [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; })) continue;
+        items(menu->actions());
+    }
+    return out;
 }
 
 }  // namespace acceptance

@@ -16,7 +16,6 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QAbstractButton>
-#include <QCalendarWidget>
 #include <QTabBar>
 #include <QMenu>
 #include <QMenuBar>

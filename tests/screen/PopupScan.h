@@ -1,19 +1,16 @@
 #pragma once
 // The pop-up menus of a window's own controls, found at run time: every window a screen walk looks
 // at is scanned, so that a menu added to any window later is declared or given its reason.
+#include "AcceptanceMenu.h"
 #include "WindowCommands.h"
 
 #include "mainwindow/CommandLayer.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QMenu>
-#include <QMenuBar>
-#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -63,60 +60,28 @@ inline const std::map<std::string, std::string>& popupsNotDeclared() {
     return m;
 }
 
-// Every menu the window holds that is no menu of its menu bar's tree (a grid's context menu, a
-// button's drop-down): its items and its submenus' items.
-inline std::vector<QAction*> popupItems(QWidget* m) {
-    std::set<const QMenu*> held;
-    const std::function<void(const QList<QAction*>&)> hold = [&](const QList<QAction*>& actions) {
-        for (QAction* a : actions)
-            if (a->menu() && held.insert(a->menu()).second) hold(a->menu()->actions());
-    };
-    for (QMenuBar* bar : m->findChildren<QMenuBar*>()) hold(bar->actions());
-    std::vector<QAction*> out;
-    const std::function<void(const QList<QAction*>&)> items = [&](const QList<QAction*>& actions) {
-        for (QAction* a : actions) {
-            if (a->isSeparator()) continue;
-            if (a->menu()) items(a->menu()->actions());
-            else out.push_back(a);
-        }
-    };
-    // A menu of a composite control is the control's own: the menu bar's menu of the entries it
-    // has no room for, a calendar's month choice.
-    const auto composite = [m](const QWidget* w) {
-        for (const QWidget* p = w->parentWidget(); p && p != m; p = p->parentWidget())
-            if (qobject_cast<const QMenuBar*>(p) || qobject_cast<const QToolBar*>(p) || qobject_cast<const QCalendarWidget*>(p))
-                return true;
-        return false;
-    };
-    for (QMenu* menu : m->findChildren<QMenu*>()) {
-        if (held.count(menu) || !menu->parentWidget() || menu->parentWidget()->window() != m || composite(menu)) continue;
-        const QList<QObject*> in = menu->menuAction()->associatedObjects();
-        if (std::any_of(in.begin(), in.end(), [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; })) continue;
-        items(menu->actions());
-    }
-    return out;
-}
-
-// What the scan of the windows found: the faults, once each, and the listed items it met.
-struct PopupScan {
-    std::vector<std::string> faults;
-    std::set<std::string> windows, listed;
-
+// What the scan of the windows met: the windows, the listed items, the faults told.
+class PopupScan {
+public:
     // Every item of the window's pop-up menus is an inner command or listed with its reason; an
     // item of the window's menus is found by its name, so two never share one. The main window's
-    // menus are the command layer's, scanned with its commands.
-    void scan(QWidget* m, const std::string& shot) {
+    // menus are the command layer's, scanned with its commands. The faults not told before.
+    std::vector<std::string> scan(QWidget* m, const std::string& shot) {
+        std::vector<std::string> faults;
+        const auto tell = [&](const std::string& fault) {
+            if (told_.insert(fault).second) faults.push_back(fault);
+        };
         const std::string cls = plainName(m);
-        if (cls == "TpMainfrm") return;
-        windows.insert(cls);
-        for (QAction* a : popupItems(m)) {
+        if (cls == "TpMainfrm") return faults;
+        windows_.insert(cls);
+        for (QAction* a : PopupMenuItems(m)) {
             const std::string item = a->objectName().toStdString();
             const std::string key = cls + "." + (item.empty() ? "<unnamed " + a->text().toStdString() + ">" : item);
             const bool declared = std::any_of(commands::Inner().begin(), commands::Inner().end(), [&](const commands::Command& c) {
                 return c.trigger == commands::Trigger::Popup && c.name == key;
             });
             if (!declared && !popupsNotDeclared().count(key)) tell(shot + ": the pop-up item " + key + " has no declaration and no reason");
-            if (!declared) listed.insert(key);
+            if (!declared) listed_.insert(key);
         }
         std::map<std::string, int> seen;
         for (QAction* a : m->findChildren<QAction*>()) {
@@ -127,20 +92,18 @@ struct PopupScan {
         }
         for (const auto& [item, count] : seen)
             if (count != 1) tell(shot + ": " + std::to_string(count) + " items of " + cls + " are named " + item);
+        return faults;
     }
     // Each item listed with its reason of a window the scan met is still an item of that window.
     std::vector<std::string> listedNotMet() const {
         std::vector<std::string> out;
         for (const auto& [key, why] : popupsNotDeclared())
-            if (windows.count(key.substr(0, key.find('.'))) && !listed.count(key)) out.push_back(key + " (" + why + ") was not met");
+            if (windows_.count(key.substr(0, key.find('.'))) && !listed_.count(key)) out.push_back(key + " (" + why + ") was not met");
         return out;
     }
 
 private:
-    std::set<std::string> told_;
-    void tell(const std::string& fault) {
-        if (told_.insert(fault).second) faults.push_back(fault);
-    }
+    std::set<std::string> windows_, listed_, told_;
 };
 
 }  // namespace acceptance

@@ -138,9 +138,7 @@ protected:
             if (known != kExpectedFaults.end()) std::printf("expected (%s): %s: %s\n", known->what.c_str(), shot.c_str(), f.c_str());
             else ADD_FAILURE() << shot << ": " << f;
         }
-        const size_t told = popups_.faults.size();
-        popups_.scan(top, shot);
-        for (size_t i = told; i < popups_.faults.size(); ++i) ADD_FAILURE() << popups_.faults[i];
+        for (const std::string& f : popups_.scan(top, shot)) ADD_FAILURE() << f;
     }
     // Every tab the open document shows, chosen by a click on it.
     void everyTab(const std::string& document) {

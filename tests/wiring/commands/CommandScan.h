@@ -112,33 +112,15 @@ inline void MenuItems(const QList<QAction*>& actions, std::vector<Found>& out) {
 // the menu bar's tree nor a toolbar button holds (the grids' context menus, the drop-downs of the
 // tabs' buttons), their items and their submenus' items.
 inline void PopupItems(TpMainfrm& w, std::vector<Found>& out) {
+    // The toolbar buttons' menus are the toolbar's commands.
     std::set<const QMenu*> held;
-    const std::function<void(const QList<QAction*>&)> hold = [&](const QList<QAction*>& actions) {
-        for (QAction* a : actions)
-            if (a->menu() && held.insert(a->menu()).second) hold(a->menu()->actions());
-    };
-    hold(w.menuBar()->actions());
     for (QToolBar* bar : w.findChildren<QToolBar*>()) {
-        hold(bar->actions());
+        for (QAction* a : bar->actions())
+            if (a->menu()) held.insert(a->menu());
         for (QToolButton* b : bar->findChildren<QToolButton*>())
-            if (b->menu() && held.insert(b->menu()).second) hold(b->menu()->actions());
+            if (b->menu()) held.insert(b->menu());
     }
-    for (QMenu* m : w.findChildren<QMenu*>()) {
-        if (held.count(m) || !m->parentWidget() || m->parentWidget()->window() != &w) continue;
-        // The menu bar's own menu of the entries it has no room for.
-        if (qobject_cast<QMenuBar*>(m->parentWidget()) || qobject_cast<QToolBar*>(m->parentWidget())) continue;
-        // A submenu is found with the menu that holds it.
-        const QList<QObject*> in = m->menuAction()->associatedObjects();
-        if (std::any_of(in.begin(), in.end(), [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; })) continue;
-        const std::function<void(const QList<QAction*>&)> items = [&](const QList<QAction*>& actions) {
-            for (QAction* a : actions) {
-                if (a->isSeparator()) continue;
-                if (a->menu()) items(a->menu()->actions());
-                else out.push_back({a->objectName().toStdString(), commands::Trigger::Popup, a});
-            }
-        };
-        items(m->actions());
-    }
+    for (QAction* a : PopupMenuItems(&w, held)) out.push_back({a->objectName().toStdString(), commands::Trigger::Popup, a});
 }
 
 inline std::vector<Found> Scan(TpMainfrm& w) {

@@ -658,8 +658,9 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
             if (d != kinds.front()) kinds.push_back(d);
     }
     Doc doc = kinds.front();
-    // The field: on the tab of a tab's button or key where the rotation has one, else the rotation's;
-    // chosen before the document opens, so that a case past the tab's fields costs no opening.
+    // The field, for each kind tried: on the tab of a tab's button or key where the rotation has
+    // one, else the rotation's; chosen before the document opens, so that a case past the tab's
+    // fields costs no opening.
     std::optional<Row> field;
     const auto chooseField = [&](Doc d) {
         field.reset();
@@ -672,12 +673,11 @@ TEST_P(CommandSweep, DoesWhatItDeclaresWithAValueLeftOpen) {
         if (!from.empty()) field = from[cs.field % from.size()];
         return !(os::getEnv("COMMANDS_SWEEP_FULL") == "fields" && cs.field >= std::max<std::size_t>(1, from.size()));
     };
-    if (!chooseField(doc)) GTEST_SKIP() << "the rotation has fewer fields here";
     std::string hidden;
     bool showsHere = false;
     for (std::size_t k = 0; k < kinds.size() && !showsHere; ++k) {
         doc = kinds[k];
-        if (k > 0 && !chooseField(doc)) GTEST_SKIP() << "the rotation has fewer fields here, in " << Name(doc);
+        if (!chooseField(doc)) GTEST_SKIP() << "the rotation has fewer fields here, in " << Name(doc);
         ASSERT_TRUE(opens(doc));
         if (!page) {
             // A menu item or a toolbar button the document of this kind does not show is its own.
